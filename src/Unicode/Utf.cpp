@@ -3,6 +3,9 @@
 // makes one straight run of code per length; that is where the speed comes from.
 #include "Unicode/Utf.h"
 
+#include <bit>
+#include <cstring>
+
 namespace velmora {
 namespace {
 
@@ -54,7 +57,8 @@ struct Cursor {
 
   // Target side: a NUL that was written is not passed.
   Step commit(std::ptrdiff_t units, char32_t value) {
-    if (value == 0) return Step::ConvertedNul;
+    if (value == 0) [[unlikely]]
+      return Step::ConvertedNul;
     next += units;
     return Step::Converted;
   }
@@ -98,7 +102,8 @@ struct Utf8 {
   static Step read(Cursor<const Unit>& in, UtfMode /*mode*/, Write write) {
     const auto tail = utf8TailLengths[*in.next];
     if (tail == 0) return decode<1>(in, write);
-    if (!in.has(tail + 1)) return Step::Truncated;
+    if (!in.has(tail + 1)) [[unlikely]]
+      return Step::Truncated;
     if (tail == 1) return decode<2>(in, write);
     if (tail == 2) return decode<3>(in, write);
     if (tail == 3) return decode<4>(in, write);
@@ -115,7 +120,8 @@ struct Utf8 {
 
   template <int Length, typename Write>
   static Step decode(Cursor<const Unit>& in, Write write) {
-    if (!isAcceptable<Length>(in.next)) return Step::Malformed;
+    if (!isAcceptable<Length>(in.next)) [[unlikely]]
+      return Step::Malformed;
     char32_t sum = 0;
     for (int i = 0; i < Length; ++i) sum = (sum << 6) + in.next[i];
     return in.consume(Length, write(sum - utf8MarkerBias[Length - 1]));
@@ -123,7 +129,8 @@ struct Utf8 {
 
   template <int Length>
   static Step encode(Cursor<Unit>& out, char32_t value) {
-    if (!out.has(Length)) return Step::Full;
+    if (!out.has(Length)) [[unlikely]]
+      return Step::Full;
     char32_t rest = value;
     for (int i = Length - 1; i > 0; --i, rest >>= 6) {
       out.next[i] = static_cast<Unit>(0x80 | (rest & 0x3F));
@@ -145,12 +152,23 @@ template <UtfByteOrder Order>
 struct ByteLayout {
   using Unit = std::uint8_t;
   static constexpr std::ptrdiff_t width = 2;
-  static constexpr int low = Order == UTF_LITTLE_ENDIAN ? 0 : 1;
-  static constexpr int high = 1 - low;
-  static char32_t load(const Unit* at) { return static_cast<char32_t>(at[low] | at[high] << 8); }
-  static void store(Unit* at, char32_t unit) {
-    at[low] = static_cast<Unit>(unit);
-    at[high] = static_cast<Unit>(unit >> 8);
+
+  static char32_t load(const Unit* at) {
+    std::uint16_t unit = 0;
+    std::memcpy(&unit, at, sizeof unit);
+    return reorder(unit);
+  }
+
+  static void store(Unit* at, char32_t value) {
+    const std::uint16_t unit = reorder(static_cast<std::uint16_t>(value));
+    std::memcpy(at, &unit, sizeof unit);
+  }
+
+  // From the machine's byte order to the buffer's, or back.
+  static std::uint16_t reorder(std::uint16_t unit) {
+    constexpr bool same =
+        (Order == UTF_LITTLE_ENDIAN) == (std::endian::native == std::endian::little);
+    return same ? unit : static_cast<std::uint16_t>(unit << 8 | unit >> 8);
   }
 };
 
@@ -161,11 +179,13 @@ struct Utf16 {
 
   template <typename Write>
   static Step read(Cursor<const Unit>& in, UtfMode mode, Write write) {
-    if (!in.has(width)) return Step::Truncated;
+    if (!in.has(width)) [[unlikely]]
+      return Step::Truncated;
     const char32_t first = Layout::load(in.next);
     if (!isSurrogate(first)) return in.consume(width, write(first));
     if (isHighSurrogate(first)) {
-      if (!in.has(2 * width)) return Step::Truncated;
+      if (!in.has(2 * width)) [[unlikely]]
+        return Step::Truncated;
       const char32_t second = Layout::load(in.next + width);
       if (isLowSurrogate(second)) return in.consume(2 * width, write(join({first, second})));
     }
@@ -173,16 +193,19 @@ struct Utf16 {
   }
 
   static Step write(Cursor<Unit>& out, char32_t value, UtfMode mode) {
-    if (!out.has(width)) return Step::Full;
+    if (!out.has(width)) [[unlikely]]
+      return Step::Full;
     if (isSurrogate(value) || value > largestCodePoint) {
-      if (mode == UTF_STRICT) return Step::Malformed;
+      if (mode == UTF_STRICT) [[unlikely]]
+        return Step::Malformed;
       value = replacementCharacter;
     }
     if (value < supplementaryBase) {
       Layout::store(out.next, value);
       return out.commit(width, value);
     }
-    if (!out.has(2 * width)) return Step::Full;
+    if (!out.has(2 * width)) [[unlikely]]
+      return Step::Full;
     const SurrogatePair pair = split(value);
     Layout::store(out.next, pair.high);
     Layout::store(out.next + width, pair.low);
@@ -204,7 +227,8 @@ struct RawUtf32 {
   }
 
   static Step write(Cursor<Unit>& out, char32_t value, UtfMode /*mode*/) {
-    if (!out.has(1)) return Step::Full;
+    if (!out.has(1)) [[unlikely]]
+      return Step::Full;
     *out.next = value;
     return out.commit(1, value);
   }
@@ -216,12 +240,14 @@ struct Utf32 {
 
   template <typename Write>
   static Step read(Cursor<const Unit>& in, UtfMode mode, Write write) {
-    if (isSurrogate(*in.next) && mode == UTF_STRICT) return Step::Malformed;
+    if (isSurrogate(*in.next) && mode == UTF_STRICT) [[unlikely]]
+      return Step::Malformed;
     return RawUtf32::read(in, mode, write);
   }
 
   static Step write(Cursor<Unit>& out, char32_t value, UtfMode mode) {
-    if (!out.has(1)) return Step::Full;
+    if (!out.has(1)) [[unlikely]]
+      return Step::Full;
     if (!isSurrogate(value)) return RawUtf32::write(out, value, mode);
     return mode == UTF_STRICT ? Step::Malformed : RawUtf32::write(out, replacementCharacter, mode);
   }
