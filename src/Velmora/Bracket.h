@@ -1,0 +1,40 @@
+// The frame around every request: the lock, the error indicator and the catch.
+#pragma once
+
+#include "Velmora/Interpreter.h"
+#include "Velmora/Slots.h"
+
+#include <type_traits>
+
+namespace velmora {
+
+// Holds `threadLock` for its lifetime. Throws, holding nothing, if the lock cannot be taken.
+class RequestLock {
+ public:
+  RequestLock();
+  ~RequestLock();
+  RequestLock(const RequestLock&) = delete;
+  RequestLock& operator=(const RequestLock&) = delete;
+};
+
+// Runs `request` under the lock and gives its result, or after any failure null, false or nothing.
+// Either way the lock has been released and no interpreter error is pending.
+template <typename Request, typename Result = std::invoke_result_t<Request>>
+Result inRequestBracket(Request request) noexcept {
+  if (!threadLock) return Result();  // there may not even be an interpreter
+  try {
+    const RequestLock lock;
+    return request();
+  } catch (...) {
+    PyErr_Clear();
+    return Result();
+  }
+}
+
+// The one remote call of a request; it gives the reply. Only for use inside the bracket.
+inline PyRef callRemote(const char* method, const PyRef& request = {},
+                        const char* subject = nullptr) {
+  return invoke(inst.get(), method, request.get(), subject);
+}
+
+}  // namespace velmora
