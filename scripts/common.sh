@@ -38,7 +38,7 @@ need_python() {
 
 # configure PRESET
 configure() {
-  need_packages g++ cmake ninja-build libgtest-dev
+  need_packages g++ cmake ninja-build libgtest-dev locales python3
   need_python
   cmake --preset "$1" --log-level=WARNING >/dev/null
 }
