@@ -38,7 +38,11 @@ need_python() {
 
 # configure PRESET
 configure() {
-  need_packages g++ cmake ninja-build libgtest-dev locales python3
+  if [[ $1 == windows ]]; then
+    need_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
+  else
+    need_packages cmake ninja-build g++ libgtest-dev locales python3
+  fi
   need_python
   cmake --preset "$1" --log-level=WARNING >/dev/null
 }
