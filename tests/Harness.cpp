@@ -82,6 +82,12 @@ std::string Export::operator()() const {
   return (*this)(&message);
 }
 
+ZorvVariant everyType() {
+  return vectorOf(boolOf(true), shortOf(1000), intOf(100000), longOf(123456), floatOf(0.5F),
+                  doubleOf(0.25), enumOf("Colour", 1000), wideOf(L"länger than any small string"),
+                  vectorOf(textOf("plain"), referenceOf("reference to a remote object", 1000)));
+}
+
 void expectSettled() {
   EXPECT_EQ(PyErr_Occurred(), nullptr);
   PyErr_Clear();

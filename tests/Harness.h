@@ -80,6 +80,9 @@ extern const Export echo, initSession, sendHeartBeat, callFunction, callMethod, 
     releaseObjectReference, closeSession;
 extern const std::vector<Export> allExports;
 
+// A nested vector with a value of each type that can be sent.
+ZorvVariant everyType();
+
 // No interpreter error is pending and the lock is free.
 void expectSettled();
 

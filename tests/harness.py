@@ -88,7 +88,8 @@ class FrontEnd(SocketServer.ThreadingTCPServer):
 
 def answer_without_wire(make_reply):
     """For replies that XML cannot carry, and for runs that are too long for a socket."""
-    patch(xmlrpclib.Transport, "request", lambda *args, **options: (make_reply(),))
+    patch(xmlrpclib.ServerProxy, "_ServerProxy__request", lambda *args: make_reply())
+    front_end.stop()  # its thread would disturb a census
 
 
 class SpyHeartbeat(object):
@@ -111,6 +112,12 @@ def spy_on_heartbeat(**failing):
         return spy
     SpyHeartbeat.failing = failing
     patch(ZorvClient, "getHeartbeat", get_heartbeat)
+
+
+class IdleHeartbeat(object):
+    """Takes the place of the real heartbeat in long runs: no thread and no log."""
+
+    setProxy = setLock = setSession = start = stopHeartbeat = lambda *args: None
 
 
 def raiser(error):
@@ -150,7 +157,7 @@ def wait_until(condition):
 
 def proxies():
     gc.collect()
-    return [o for o in gc.get_objects() if isinstance(o, xmlrpclib.ServerProxy)]
+    return filter(lambda thing: isinstance(thing, xmlrpclib.ServerProxy), gc.get_objects())
 
 
 def holds_lock():
@@ -172,6 +179,38 @@ def join_heartbeats():
         if isinstance(thread, ZorvClient.Heartbeat):
             thread.stopHeartbeat()
             thread.join()
+
+
+def census():
+    """What a leaked reference would raise, or one given up twice would lower."""
+    join_heartbeats()
+    proxy, = proxies()
+    sys._clear_type_cache()  # its empty entries refer to None
+    shared = dict(none=None, true=True, false=False, empty="", proxy=proxy, lock=lock(),
+                  heartbeat=ZorvClient._latest, locale=locale, client=ZorvClient,
+                  xmlrpclib=xmlrpclib, threading=threading)
+    counts = dict((name, sys.getrefcount(thing)) for name, thing in shared.items())
+    return dict(counts, objects=len(gc.get_objects()))
+
+
+def every_type():
+    return typed("Vector", [
+        typed("Boolean", True), typed("Short", 1000), typed("Integer", 100000),
+        typed("Long", "123456"), typed("Float", 0.5), typed("Double", 0.25), typed("Enum", 1000),
+        typed("String", u"l\xe4nger than any small string"), {"DataType": "Void"},
+        typed("Vector", [typed("String", "plain"), typed("ObjectReference", dict(
+            object_reference=u"r\xe9f\xe9rence to a remote object", object_reference_type_enum=1000))]),
+    ])
+
+
+def valid_replies():
+    return [
+        "Echo",
+        returning(every_type(), ZORVLocale="POSIX"),
+        {"Success": {"Exception": dict(ExceptionCode=1000, ExceptionCause="a cause of some length",
+                                       ExceptionMessage=u"ein l\xe4ngerer Text als \xfcblich")}},
+        {"Failure": dict(ErrorCode=1000, ErrorMessage=u"ung\xfcltig, und zwar ganz und gar")},
+    ]
 
 
 def set_up():
