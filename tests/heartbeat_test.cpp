@@ -84,6 +84,14 @@ TEST_F(HandOver, WithoutANewObjectTheOldOneIsDroppedAndTheSessionStands) {
   }
 }
 
+TEST_F(HandOver, APendingInterruptDoesNotLeaveTheHeartbeatRunning) {
+  run("spy_on_heartbeat()");
+  initSession();
+  PyErr_SetInterrupt();
+  closeSession();
+  EXPECT_PY("spied[-1][0], front_end.methods()[-1]", "'stopHeartbeat', 'closeSession'");
+}
+
 // The real ZorvClient.
 class Heartbeat : public Transport {
   void SetUp() override {

@@ -8,12 +8,7 @@ RequestLock::RequestLock() {
 }
 
 RequestLock::~RequestLock() {
-  // RLock.release is Python code. A signal that arrived during the request would be raised at its
-  // first instruction and leave the lock held for good, so let such handlers run first.
-  do {
-    PyErr_Clear();
-  } while (Py_MakePendingCalls() != 0 && PyErr_Occurred());
-
+  discardErrorsAndInterrupts();  // or the lock could stay held for good
   try {
     invoke(threadLock.get(), "release");
   } catch (...) {

@@ -44,6 +44,12 @@ PyRef invoke(PyObject* object, const char* method, PyObject* argument, const cha
                       subject ? subject : method);
 }
 
+void discardErrorsAndInterrupts() noexcept {
+  do {
+    PyErr_Clear();
+  } while (Py_MakePendingCalls() != 0 && PyErr_Occurred());
+}
+
 // PyErr_Print would end the process on SystemExit, also on one from sys.excepthook, and would keep
 // the failed frames alive in sys.last_traceback.
 void printError() noexcept {

@@ -33,6 +33,10 @@ PyRef importModule(const char* name);
 PyRef invoke(PyObject* object, const char* method, PyObject* argument = nullptr,
              const char* subject = nullptr);
 
+// Clears the pending error, runs the signal handlers that are due and clears what they raise. Call
+// it before Python code that must run: a Ctrl-C would be raised at that code's first instruction.
+void discardErrorsAndInterrupts() noexcept;
+
 // Prints the pending error, if there is one, and clears it.
 void printError() noexcept;
 

@@ -39,6 +39,10 @@ void refreshLocale(PyObject* reply) noexcept {
 
 void startHeartbeat(PyObject* sessionId) noexcept { tell(handOverHeartbeat(sessionId), "start"); }
 
-void stopHeartbeat() noexcept { tell(PyRef::share(heartThread.get()), "stopHeartbeat"); }
+void stopHeartbeat() noexcept {
+  if (!heartThread) return;
+  discardErrorsAndInterrupts();  // or the beats could outlast the session
+  tell(PyRef::share(heartThread.get()), "stopHeartbeat");
+}
 
 }  // namespace velmora
