@@ -102,6 +102,7 @@ void showRemoteObject() {
 void run(const char* port) {
   std::map<std::string, std::string> properties = {{"PORT", port}};
   initialize(properties);
+  PyEval_InitThreads();  // creates the global lock, which any other thread of the host would need
   step("initialize", Py_IsInitialized() ? "interpreter running" : "none", "interpreter running");
   step("checkRPCConnection", connection(), "connected");
 

@@ -3,7 +3,8 @@
 // Threads. Any thread may call, but it must hold the interpreter's global lock for the whole call;
 // the thread on which initialize() starts the interpreter does. Velmora never takes or gives up
 // that lock, so background heartbeats flow only while the host gives it up. Requests go one at a
-// time, and each waits for its reply without a time limit.
+// time, and each waits for its reply without a time limit. Python 2 creates its global lock only on
+// demand: a host with several threads must call PyEval_InitThreads() right after initialize().
 //
 // Ownership. A message, and all that its accessors give, is borrowed for the call. A response is
 // new and the caller deletes it.
