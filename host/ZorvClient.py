@@ -42,7 +42,14 @@ class Heartbeat(threading.Thread):
             try:
                 self._proxy.sendHeartBeat({"session_id": self._session})
             except Exception:
-                pass  # the front end may be back for the next beat
+                self._dropConnection()  # the front end may be back for the next beat
+
+    def _dropConnection(self):
+        """A reply left unread on a kept-alive connection would fail the next request too."""
+        try:
+            self._proxy("close")()  # proxy.close() would be a remote call
+        except Exception:
+            pass
 
 
 def getHeartbeat():

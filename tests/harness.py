@@ -5,11 +5,13 @@ import StringIO
 import gc
 import locale
 import os
+import socket
 import sys
 import threading
 import time
 import weakref
 import xmlrpclib
+from thread import interrupt_main
 
 import ZorvClient
 
@@ -34,6 +36,16 @@ def http(body, status="200 OK", length=None):
     return Raw("HTTP/1.0 %s\r\nContent-Length: %d\r\n\r\n%s" % (status, length or len(body), body))
 
 
+def chunked(body, status="200 OK"):
+    """Like every HTTP/1.1 reply here, it leaves the connection open."""
+    return Raw("HTTP/1.1 %s\r\nTransfer-Encoding: chunked\r\n\r\n%x\r\n%s\r\n0\r\n\r\n"
+               % (status, len(body), body))
+
+
+def kept_alive_reply(method, params):
+    return chunked(xml_of(good_reply(method, params)))
+
+
 def xml_of(reply):
     return xmlrpclib.dumps((reply,), methodresponse=True, allow_none=True)
 
@@ -48,13 +60,23 @@ def nested_reply(depth):
 
 
 class Handler(BaseHTTPServer.BaseHTTPRequestHandler):
+    def handle(self):
+        self.server.connections += 1
+        try:
+            BaseHTTPServer.BaseHTTPRequestHandler.handle(self)
+        except socket.error:
+            pass  # a client that drops its connection with a reply unread resets it
+
     def do_POST(self):
         params, method = xmlrpclib.loads(self.rfile.read(int(self.headers["Content-Length"])))
         self.server.requests.append((str(method),) + params)
         reply = self.server.reply
         if callable(reply):
             reply = reply(method, params)
-        self.wfile.write(reply if isinstance(reply, Raw) else http(xml_of(reply)))
+        if not isinstance(reply, Raw):
+            reply = http(xml_of(reply))
+        self.close_connection = not reply.startswith("HTTP/1.1")
+        self.wfile.write(reply)
 
 
 class FrontEnd(SocketServer.ThreadingTCPServer):
@@ -66,6 +88,7 @@ class FrontEnd(SocketServer.ThreadingTCPServer):
     def __init__(self, port=0, host="127.0.0.1"):
         SocketServer.ThreadingTCPServer.__init__(self, (host, port), Handler)
         self.port = self.server_address[1]
+        self.connections = 0
         self.requests = []
         self.reply = good_reply
         self.thread = threading.Thread(target=self.serve_forever, args=(0.005,))

@@ -100,12 +100,26 @@ class Heartbeat : public Transport {
   }
 };
 
-TEST_F(Heartbeat, BeatsForItsSessionAndSurvivesFailedBeats) {
+TEST_F(Heartbeat, BeatsForItsSessionAndSurvivesFailedBeatsAndCloses) {
   run("front_end.reply = lambda method, _: {} if method == 'initSession' else http('', '500 No')");
+  run("patch(xmlrpclib.Transport, 'close', raiser(IOError))");
   initSession();
   run("wait_until(lambda: len(front_end.requests) > 3)");
   EXPECT_PY("front_end.requests[1:4]", "[('sendHeartBeat', {'session_id': 's1'})] * 3");
   EXPECT_PY("ZorvClient._latest.daemon", "True");
+}
+
+TEST_F(Heartbeat, AFailedBeatDoesNotSpoilTheHostsNextCall) {
+  run(R"(def fail_the_last_beat(method, params):
+    if method != 'sendHeartBeat':
+        return kept_alive_reply(method, params)
+    ZorvClient._latest.stopHeartbeat()
+    return chunked('try later', '502 Bad Gateway')
+front_end.reply = fail_the_last_beat)");
+  initSession();
+  run("wait_until(lambda: not ZorvClient._latest.is_alive())");
+  EXPECT_EQ(callFunction(), "int 1");
+  EXPECT_PY("front_end.methods()", "['initSession', 'sendHeartBeat', 'callFunction']");
 }
 
 TEST_F(Heartbeat, ABeatThatWaitsForTheLockIsNotSentAfterTheClose) {

@@ -32,9 +32,7 @@ Result inRequestBracket(Request request) noexcept {
 }
 
 // The one remote call of a request; it gives the reply. Only for use inside the bracket.
-inline PyRef callRemote(const char* method, const PyRef& request = {},
-                        const char* subject = nullptr) {
-  return invoke(inst.get(), method, request.get(), subject);
-}
+// If it fails, the proxy's connection is dropped, so that the next request opens a new one.
+PyRef callRemote(const char* method, const PyRef& request = {}, const char* subject = nullptr);
 
 }  // namespace velmora
