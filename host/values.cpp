@@ -39,8 +39,26 @@ IRemoteObjectReference* RemoteObjectReference::clone() const {
   return new RemoteObjectReference(*this);
 }
 
+// Lists may nest deeper than the stack, and there may be no memory to spare, so the way back up is
+// kept in the values themselves: while an element's list is being emptied, that element holds the
+// list it came from, and its place in that list holds the `parent` before it.
 void ZorvVariant::DeleteList::operator()(ZorvVariantList* list) const noexcept {
-  for (const ZorvVariant* element : *list) delete element;
+  const auto listOf = [](ZorvVariant* variant) {
+    return variant ? std::get_if<PARAM_VECTOR>(&variant->value_) : nullptr;
+  };
+  ZorvVariant* parent = nullptr;
+  while (parent || !list->empty()) {
+    if (list->empty()) {
+      delete std::exchange(list, listOf(parent)->release());
+      std::swap(parent, list->back());
+    } else if (auto* inner = listOf(list->back()); inner && *inner) {
+      std::swap(parent, list->back());
+      inner->reset(std::exchange(list, inner->release()));
+    } else {
+      delete list->back();
+      list->pop_back();
+    }
+  }
   delete list;
 }
 

@@ -42,6 +42,41 @@ TEST(Tannix, ParametersStayInPlaceAsMoreAreAdded) {
   EXPECT_EQ(expected, 100);
 }
 
+TEST(Tannix, CallMessagesMoveWithTheirParameters) {
+  static_assert(!std::is_copy_constructible_v<FunctionCallMessage>);
+  static_assert(!std::is_copy_constructible_v<MethodCallMessage>);
+  std::vector<FunctionCallMessage> messages;
+  for (int i = 0; i < 10; ++i) {
+    messages.emplace_back("s", "m", "f");
+    messages.back().addParameter(intOf(i));
+  }
+  messages.erase(messages.begin());
+  int expected = 1;
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.getParameters()->at(0)->getIntValue(), expected++);
+  }
+}
+
+TEST(Tannix, AVectorOfAnyDepthIsDestroyedWithAllItHolds) {
+  struct Counted : RemoteObjectReference {
+    explicit Counted(int& count) : RemoteObjectReference("r", 1), deleted(count) {}
+    ~Counted() override { ++deleted; }
+    IRemoteObjectReference* clone() const override { return new Counted(deleted); }
+    int& deleted;
+  };
+  int deleted = 0;
+  const Counted counted(deleted);
+  const auto leaf = [&] { return variantOf(&ZorvVariant::setRemoteObjectReference, &counted); };
+
+  constexpr int depth = 200000;
+  ZorvVariant value = vectorOf(vectorOf(), variantOf(&ZorvVariant::setVectorValue, nullptr),
+                               variantOf(&ZorvVariant::setVectorValue, new ZorvVariantList(1)));
+  for (int i = 0; i < depth; ++i) value = vectorOf(leaf(), std::move(value), vectorOf(leaf()));
+  EXPECT_EQ(deleted, 0);
+  value.setVoidValue();
+  EXPECT_EQ(deleted, 2 * depth);
+}
+
 TEST(Tannix, AResponseCopiesItsMessageAndOwnsTheRest) {
   struct Watched : ZorvExceptionInfo {
     explicit Watched(int& count) : ZorvExceptionInfo(1, "m", "c"), deleted(count) {}

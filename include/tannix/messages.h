@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tannix/values.h"
 
@@ -68,12 +69,17 @@ template <typename Interface>
 class CallMessage : public RPCMessage<Interface> {
  public:
   using RPCMessage<Interface>::RPCMessage;
+  // It can be moved but not copied, like its parameters.
+  CallMessage(CallMessage&&) noexcept = default;
+  CallMessage& operator=(CallMessage&&) noexcept = default;
 
-  void addParameter(ZorvVariant value) { list_.push_back(&values_.emplace_back(std::move(value))); }
+  void addParameter(ZorvVariant value) {
+    list_.push_back(values_.emplace_back(std::make_unique<ZorvVariant>(std::move(value))).get());
+  }
   const ZorvVariantList* getParameters() const override { return &list_; }
 
  private:
-  std::deque<ZorvVariant> values_;  // a deque leaves its elements in place as it grows
+  std::vector<std::unique_ptr<ZorvVariant>> values_;  // owns what `list_` points to
   ZorvVariantList list_;
 };
 
