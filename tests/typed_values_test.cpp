@@ -98,6 +98,7 @@ TEST_F(TypedValues, EveryTypeReachesTheHost) {
       {"'no dictionary'", "no response"},
       {"{'DataValue': 1}", "no response"},
       {"typed(4, 1)", "no response"},
+      {"typed(u'Gr\\xf6\\xdfe', 1)", "no response"},
       {"{'DataType': 'Integer'}", "no response"},
       {"{'DataType': 'String'}", "no response"},
       {"{'DataType': 'Vector'}", "no response"},

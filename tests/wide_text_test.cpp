@@ -26,8 +26,10 @@ TEST(WideText, ConvertsBothWays) {
     std::wstring wide;
   } cases[] = {
       {"", L""},
-      {"abc", L"abc"},
+      {"abc", L"abc"},                                // the most units for a byte
       {"\xE2\x82\xAC\xE2\x82\xAC", L"\x20AC\x20AC"},  // the most bytes for a 16-bit unit
+      {"\xF0\x9F\x98\x80\xF0\x9F\x8C\x8D\xF0\x9F\x8E\x89",
+       L"\U0001F600\U0001F30D\U0001F389"},  // and for a 32-bit one
       {"\xC3\xA9\xF4\x8F\xBF\xBF", L"\u00E9\U0010FFFF"},
       {"\xF0\x9F\x98\x80",
        sizeof(wchar_t) == 2 ? std::wstring{0xD83D, 0xDE00} : std::wstring(L"\U0001F600")},
