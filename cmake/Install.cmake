@@ -12,6 +12,15 @@ install(TARGETS velmora tannix EXPORT VelmoraTargets
 install(DIRECTORY include/ TYPE INCLUDE)
 install(FILES host/ZorvClient.py DESTINATION "${python_dir}")
 
+# The package names the interpreter, unless that is only the build machine's.
+foreach(item ROOT_DIR INCLUDE_DIR LIBRARY)
+  if(CMAKE_CROSSCOMPILING)
+    set(built_with_${item} "")
+  else()
+    set(built_with_${item} "${Python2_${item}}")
+  endif()
+endforeach()
+
 install(EXPORT VelmoraTargets NAMESPACE Velmora:: DESTINATION "${package_dir}")
 configure_package_config_file(cmake/VelmoraConfig.cmake.in VelmoraConfig.cmake
   INSTALL_DESTINATION "${package_dir}" PATH_VARS python_dir NO_CHECK_REQUIRED_COMPONENTS_MACRO)
